@@ -1,0 +1,136 @@
+// Where a stream is asked for, and how its server's answer is read.
+#include "player/Address.h"
+#include "player/HttpReply.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+
+namespace {
+
+std::string Shown(const std::optional<StreamAddress>& address) {
+    if (!address) return "none";
+    return address->host + " " + std::to_string(address->port) + " " + address->target;
+}
+
+TEST(Address, IsReadFromText) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"http://feeds.example/egll", "feeds.example 80 /egll"},
+        {"  HTTP://feeds.example:8000/a?b=c#d \r\n", "feeds.example 8000 /a?b=c"},
+        {"http://feeds.example", "feeds.example 80 /"},
+        {"http://feeds.example:/", "feeds.example 80 /"},
+        {"http://feeds.example?x", "feeds.example 80 /?x"},
+        {"http://me:pass@word@feeds.example:81/", "feeds.example 81 /"},
+        {"http://[::1]:8000/a", "::1 8000 /a"},
+        {"http://[fe80::1]", "fe80::1 80 /"},
+        {"http://h/a b\r\nX: y\xC3\xBC", "h 80 /a%20b%0D%0AX:%20y%C3%BC"},
+        {"http://h:0/", "none"},
+        {"http://h:65536/", "none"},
+        {"http://h:8x/", "none"},
+        {"http://h\r\nX: y/", "none"},
+        {"http://[::1", "none"},
+        {"http://[::1]x/", "none"},
+        {"http://:80/", "none"},
+        {"http:///a", "none"},
+        {"https://h/", "none"},
+        {"mms://h/", "none"},
+        {"C:\\Chatter\\a.wav", "none"},
+        {"", "none"},
+    };
+    for (const auto& [text, shown] : rows) EXPECT_EQ(Shown(ParseAddress(text)), shown) << text;
+    EXPECT_TRUE(IsStreamAddress("https://h/"));
+    EXPECT_FALSE(IsStreamAddress("C:\\Chatter\\a.wav"));
+}
+
+TEST(Address, FollowsALocation) {
+    const StreamAddress from{"h", 8000, "/radio/live/egll?bitrate=16"};
+    const std::pair<const char*, const char*> rows[] = {
+        {"http://other.example/x", "other.example 80 /x"},
+        {"//other.example/x", "other.example 80 /x"},
+        {"/x?y", "h 8000 /x?y"},
+        {"kjfk", "h 8000 /radio/live/kjfk"},
+        {"./kjfk", "h 8000 /radio/live/kjfk"},
+        {"../kjfk/", "h 8000 /radio/kjfk/"},
+        {"../../../../..", "h 8000 /"},
+        {"?bitrate=32", "h 8000 /radio/live/egll?bitrate=32"},
+        {"a/b:c d#e", "h 8000 /radio/live/a/b:c%20d"},
+        {"https://other.example/", "none"},
+        {"file:c:/x", "none"},
+    };
+    for (const auto& [location, shown] : rows)
+        EXPECT_EQ(Shown(ResolveLocation(from, location)), shown) << location;
+}
+
+TEST(Address, MakesARequest) {
+    const std::string request = RequestText({"::1", 8000, "/a"}, "1.2");
+    EXPECT_TRUE(request.starts_with("GET /a HTTP/1.0\r\nHost: [::1]:8000\r\nUser-Agent: Quillon/1.2\r\n"));
+    EXPECT_TRUE(request.ends_with("\r\n\r\n"));
+    EXPECT_NE(RequestText({"h", 80, "/"}, "1.2").find("\r\nHost: h\r\n"), std::string::npos);
+}
+
+struct Read {
+    HttpReply reply;
+    HttpReply::Progress progress = HttpReply::Progress::Head;
+    std::string body;
+};
+
+/// Feeds a reply in pieces of `step` bytes.
+Read ReadReply(std::string_view bytes, std::size_t step) {
+    Read read;
+    for (; !bytes.empty() && read.progress == HttpReply::Progress::Head;
+         bytes.remove_prefix(std::min(step, bytes.size())))
+        read.progress = read.reply.Feed(bytes.substr(0, step));
+    if (read.progress == HttpReply::Progress::Complete) read.body = read.reply.TakeBody().append(bytes);
+    return read;
+}
+
+TEST(HttpReply, IsReadInPiecesOfAnySize) {
+    struct Row {
+        const char* bytes;
+        int status;
+        const char* type;
+        const char* location;
+        const char* body;
+    };
+    const Row rows[] = {
+        {"HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\n\r\nBODY", 200, "audio/mpeg", "", "BODY"},
+        {"HTTP/1.1 200\r\nCONTENT-TYPE:Text/HTML; charset=x\r\n\r\n\r\n\n", 200, "text/html", "", "\r\n\n"},
+        {"ICY 200 OK\nicy-name:Tower\ncontent-type:audio/mpeg\n\n\xFF\xFB", 200, "audio/mpeg", "", "\xFF\xFB"},
+        {"HTTP/1.1 302 Found\r\nno colon\r\n: x\r\nLocation:\t http://h/a \r\nLocation: b\r\n\r\n", 302, "",
+         "http://h/a", ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\n", 404, "", "", ""},
+        {"ICY 401\r\n\r\n", 401, "", "", ""},
+    };
+    for (const Row& row : rows) {
+        for (const std::size_t step : {1U, 2U, 7U, 1000U}) {
+            const Read read = ReadReply(row.bytes, step);
+            EXPECT_EQ(read.progress, HttpReply::Progress::Complete) << row.bytes;
+            EXPECT_EQ(read.reply.Status(), row.status) << row.bytes;
+            EXPECT_EQ(read.reply.ContentType(), row.type) << row.bytes;
+            EXPECT_EQ(read.reply.Header("location"), row.location) << row.bytes;
+            EXPECT_EQ(read.body, row.body) << step;
+        }
+    }
+}
+
+TEST(HttpReply, RefusesWhatIsNone) {
+    const std::string endless = "HTTP/1.0 200 OK\r\n" + std::string(HttpReply::MaximumHead, 'x');
+    std::string many = "HTTP/1.0 200 OK\r\n";
+    while (many.size() < HttpReply::MaximumHead) many += "X: y\r\n";
+    const std::string rows[] = {
+        "\xFF\xFB\x90\x00",
+        "HTTP/2 200 OK\r\n\r\n",
+        "HTTP/1.0 20 OK\r\n\r\n",
+        "HTTP/1.0 2000\r\n\r\n",
+        "HTTP/1.0\r\n\r\n",
+        "ICY OK\r\n",
+        endless,
+        many + "\r\n",
+    };
+    for (const std::string& row : rows)
+        for (const std::size_t step : {1U, 4096U})
+            EXPECT_EQ(ReadReply(row, step).progress, HttpReply::Progress::Malformed) << row.substr(0, 40);
+    EXPECT_EQ(ReadReply("HTTP/1.0 200 OK\r\nX: y\r\n", 5).progress, HttpReply::Progress::Head);
+}
+
+} // namespace
