@@ -2,6 +2,7 @@
 import os
 import socket
 import subprocess
+import urllib.request
 from dataclasses import dataclass
 
 from .processes import wait_until
@@ -99,6 +100,7 @@ class FeedServer:
 
     def __init__(self, processes, folder, sounds):
         self.port = free_port()
+        self.sources = {}
         folder.mkdir()
         # Icecast refuses to run as root, so it switches to a user who may write its logs.
         owner = "<changeowner><user>nobody</user><group>nogroup</group></changeowner>" if os.geteuid() == 0 else ""
@@ -111,9 +113,30 @@ class FeedServer:
             sound = sounds / f"{feed.mount}.mp3"
             if not sound.exists():
                 make_sound(sound, feed.speech, feed.tone, 20, "-b:a", "32k")
-            processes.start(f"source-{feed.mount}", [
-                "ffmpeg", "-v", "error", "-re", "-stream_loop", "-1", "-i", sound, "-c", "copy", "-f", "mp3",
-                "-content_type", "audio/mpeg", f"icecast://source:demo@127.0.0.1:{self.port}/{feed.mount}"])
+            self.start_source(processes, sounds, feed)
+        for feed in FEEDS:
+            self.await_source(processes, sounds, feed)
+
+    def start_source(self, processes, sounds, feed):
+        self.sources[feed] = processes.start(f"source-{feed.mount}", [
+            "ffmpeg", "-v", "error", "-re", "-stream_loop", "-1", "-i", sounds / f"{feed.mount}.mp3", "-c", "copy",
+            "-f", "mp3", "-content_type", "audio/mpeg", f"icecast://source:demo@127.0.0.1:{self.port}/{feed.mount}"])
+
+    def await_source(self, processes, sounds, feed):
+        """Icecast may turn a source away that comes too early, which ends the source."""
+        for _ in range(3):
+            wait_until(feed.mount, lambda: self.offers(feed) or self.sources[feed].poll() is not None, 20)
+            if self.offers(feed):
+                return
+            self.start_source(processes, sounds, feed)
+        raise RuntimeError(f"Icecast does not take {feed.mount}")
+
+    def offers(self, feed):
+        try:
+            with urllib.request.urlopen(self.address(feed), timeout=2) as answer:
+                return answer.status == 200
+        except OSError:
+            return False
 
     def address(self, feed):
         return f"http://127.0.0.1:{self.port}/{feed.mount}"
