@@ -1,6 +1,7 @@
 // The settings file: what its lines mean, what stands in for bad ones, and when it may be written.
 #include "Fakes.h"
 #include "TempFolder.h"
+#include "settings/EventLog.h"
 #include "settings/Settings.h"
 
 using namespace quillon;
@@ -115,6 +116,33 @@ TEST_F(SettingsFile, FailuresAreReportedAndLeaveTheDefaultsInForce) {
                                     {"ATC from load errors", "Opening " + error, Icon::Exclamation}}));
     EXPECT_EQ(state.range.ReceptionRange, 50);
     EXPECT_EQ(state.radio.SelectedComm, 4);
+}
+
+using EventLogFile = TempFolder;
+
+TEST_F(EventLogFile, KeepsNoSecretsNoRepetitionsAndLittleOfTheDisk) {
+    FakeClock clock;
+    FakeBackground disk;
+    const Folders folders{"", folder + "\\", ""};
+    EventLog log(folders, disk, clock);
+    clock.now = TimePoint(std::chrono::sys_days(std::chrono::year(2026) / 3 / 9) + std::chrono::seconds(3723));
+    const std::string address = "http://me:secret@host.example:80/a@b?key=secret#part";
+    for (const std::string& text :
+         {"Feed: A|" + address + "|118.70\r\nend", std::string("same"), std::string("same")})
+        log.Add(text);
+    EXPECT_EQ(Read(EventLogName), "2026-03-09 01:02:03 Feed: A|http://host.example:80/a@b|118.70  end\r\n"
+                                  "2026-03-09 01:02:03 same\r\n");
+    disk.held = true; // a slow disk: nothing is lost, and nothing waits
+    for (int line = 0; line < 700; ++line) log.Add(std::to_string(line) + std::string(2000, 'x'));
+    disk.held = false;
+    disk.Finish();
+    for (int line = 0; line < 700; ++line) log.Add(std::to_string(line) + std::string(2000, 'x'));
+    const auto length = [&](const char* name) { return StampOf(At(name))->Length; };
+    EXPECT_NE(Read(EventLogName).find(" 699x"), std::string::npos);
+    EXPECT_LT(length(EventLogName), 256U * 1024);
+    std::filesystem::remove(PathOf(At(EventLogName)));
+    MakeFolder(EventLogName);
+    log.Add("in vain");
 }
 
 } // namespace
