@@ -123,13 +123,12 @@ class FeedServer:
             "-f", "mp3", "-content_type", "audio/mpeg", f"icecast://source:demo@127.0.0.1:{self.port}/{feed.mount}"])
 
     def await_source(self, processes, sounds, feed):
-        """Icecast may turn a source away that comes too early, which ends the source."""
-        for _ in range(3):
-            wait_until(feed.mount, lambda: self.offers(feed) or self.sources[feed].poll() is not None, 20)
-            if self.offers(feed):
-                return
-            self.start_source(processes, sounds, feed)
-        raise RuntimeError(f"Icecast does not take {feed.mount}")
+        """Icecast may turn sources away that come too early, which ends them."""
+        def taken():
+            if self.sources[feed].poll() is not None:
+                self.start_source(processes, sounds, feed)
+            return self.offers(feed)
+        wait_until(feed.mount, taken, 20)
 
     def offers(self, feed):
         try:
